@@ -29,14 +29,20 @@ protected:
         window.openUris(uris);
     }
 
-    void expectBoxForNoLocalFile(const QString &uri, const QString &shown)
+    /// Opens URIs and expects a box in which the file has the name `shown`.
+    void expectBox(const QStringList &uris, const QString &shown, const QString &reason)
     {
-        expectWarning(uri.left(200) + QStringLiteral(" is not a file on this computer"));
         MessageBoxAnswer box(QMessageBox::Ok);
-        window.openUris({uri});
+        window.openUris(uris);
         EXPECT_EQ(box.title, QStringLiteral("Open Image"));
         EXPECT_EQ(box.text, QStringLiteral("Cannot load %1.").arg(shown));
-        EXPECT_EQ(box.informativeText,
+        EXPECT_EQ(box.informativeText, reason);
+    }
+
+    void expectBoxForNoLocalFile(const QString &uri, const QString &logged, const QString &shown)
+    {
+        expectWarning(QStringLiteral("There is no file ") + logged);
+        expectBox({uri}, shown,
                   QStringLiteral("It is not a file on this computer, or its name is invalid. Please copy the picture "
                                  "to a folder on this computer and open the copy."));
     }
@@ -98,18 +104,28 @@ TEST_F(MainWindowOpenUris, ShowsTheBoxOfAnOpenedFileForAnythingElse)
 
 TEST_F(MainWindowOpenUris, FilesThatAreNotLocalShowABox)
 {
-    for (const char *uri : {"https://grisal.example/a%20b.png", "file://otherhost/a.png", "sftp://otherhost/a.png",
-                            "file:///tmp/%FF.png", "<b>bold</b>"}) {
-        expectBoxForNoLocalFile(QString::fromLatin1(uri), QString::fromLatin1(uri));
+    for (const char *name : {"https://grisal.example/a b.png", "file://otherhost/a.png", "sftp://otherhost/a.png",
+                             "file:///tmp/%FF.png", "&amp;.png", "http://[invalid"}) {
+        const QString uri = QString::fromLatin1(name);
+        expectBoxForNoLocalFile(QString(uri).replace(u' ', QStringLiteral("%20")), uri, uri);
     }
+}
+
+TEST_F(MainWindowOpenUris, APasswordIsNeitherShownNorLogged)
+{
+    const QString shown = QStringLiteral("sftp://me@otherhost/a.png");
+    expectBoxForNoLocalFile(QStringLiteral("sftp://me:secret@otherhost/a.png"), shown, shown);
+    EXPECT_FALSE(log.contains(QStringLiteral("secret")));
 }
 
 // The Recent menu shows the open picture under the name of a file that is gone.
 TEST_F(MainWindowOpenUris, AMissingFileShowsABoxAndThePictureStays)
 {
     open({makePicture(QStringLiteral("a.png"), 30, 20)});
-    const QString missing = QUrl::fromLocalFile(inHome(QStringLiteral("missing.png"))).toString();
-    expectBoxForNoLocalFile(missing, missing);
+    const QString missing = inHome(QStringLiteral("missing.png"));
+    const QStringList uris{QStringLiteral("https://grisal.example/b.png"), QUrl::fromLocalFile(missing).toString()};
+    expectWarning(QStringLiteral("There is no file ") + missing);
+    expectBox(uris, missing, QStringLiteral("There is no such file. It may have been moved or deleted."));
     EXPECT_EQ(title(), "Lumio Grisal (Alpha) - a.png 30x20");
 }
 
@@ -117,7 +133,7 @@ TEST_F(MainWindowOpenUris, AVeryLongAddressIsShortened)
 {
     const QString uri = QStringLiteral("file:///") + QString(1'000'000, u'a');
     const QString start = uri.left(200);
-    expectBoxForNoLocalFile(uri, window.fontMetrics().elidedText(start, Qt::ElideMiddle, 600));
+    expectBoxForNoLocalFile(uri, start, window.fontMetrics().elidedText(start, Qt::ElideMiddle, 600));
     EXPECT_FALSE(log.contains(uri.left(201)));
 }
 
